@@ -158,13 +158,22 @@ TEST_F(Ftp, NoPartOfAPasswordIsTakenForAServer) {
   EXPECT_EQ(fremd.protokoll(), std::vector<std::string>{});
 }
 
-TEST_F(Ftp, PercentSignOfAnAddressIsReadAsSuch) {
+TEST_F(Ftp, PercentSignGoesOutInALoginAndIsRefusedInAnAddress) {
   const FtpGegenstelle server({}, "monitor", "ge%41 heim;x=1");
   ASSERT_TRUE(server.bereit());
   EXPECT_TRUE(hoch(ftp, server, "a", "/a"));
   EXPECT_EQ(server.anzahl("PASS ge%41 heim;x=1"), 1);
-  EXPECT_NE(herunter(ftp, server, "a"), 0);
-  EXPECT_EQ(server.anzahl("PASS geA heim;x=1"), 1);
+  EXPECT_EQ(herunter(ftp, server, "a"), kAdresse_unbrauchbar);
+  EXPECT_EQ(server.anzahl("PASS"), 1);
+}
+
+TEST_F(Ftp, AddressGivesNoCommands) {
+  const FtpGegenstelle server;
+  ASSERT_TRUE(server.bereit());
+  server.wurzel().schreib("K", "another file");
+  for (const std::string pfad : {"K;type=i", "K;TYPE=d", "K;type=a/x"})
+    EXPECT_EQ(herunter(ftp, server, pfad), kAdresse_unbrauchbar) << pfad;
+  EXPECT_EQ(server.protokoll(), std::vector<std::string>{});
 }
 
 TEST_F(Ftp, UploadPathHoldsAnyCharacter) {
@@ -205,7 +214,7 @@ TEST_F(Ftp, WhatIsNoAddressConnectsNowhere) {
   for (const std::string& adresse :
        {std::string(), std::string("ftp://"), std::string("ftp://:@/html/a"),
         "http://" + server.host() + "/a", server.host() + "/a",
-        "file://" + server.wurzel().pfad("a"),
+        "file://" + server.wurzel().pfad("a"), std::string("ftp://monitor:geheim@127.0.0.1?:21/a"),
         "ftp://monitor:geheim@" + server.host() + "/a\r\nDELE a"}) {
     EXPECT_NE(ftp.URLDownloadToFileA(adresse, ordner.pfad("kopie")), 0) << adresse;
     EXPECT_NE(ftp.grund(), "");
